@@ -1,0 +1,129 @@
+#include "platform/desktop.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/window_system.h"
+
+namespace velkaro {
+namespace {
+
+// Nothing for the widgets of a dialog or a menu.
+Screen* ScreenOf(QObject* target) {
+  auto* widget = qobject_cast<QWidget*>(target);
+  for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+    if (auto* control = dynamic_cast<Control*>(widget)) return &control->OwnScreen();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Desktop::Desktop(Clock& clock) : QWidget(nullptr, Qt::FramelessWindowHint), clock_(clock) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+Desktop::~Desktop() { QCoreApplication::instance()->removeEventFilter(this); }
+
+void Desktop::FillDisplay() {
+  setGeometry(screen()->geometry());  // Without a window manager nobody else would.
+  showFullScreen();
+  KeepOffTaskBar(*this);
+  activateWindow();
+}
+
+void Desktop::SwitchToDesignedSize() {
+  if (!std::exchange(at_designed_size_, true)) Arrange();
+}
+
+void Desktop::End() {
+  hide();
+  QCoreApplication::exit(0);
+}
+
+QPixmap Desktop::Picture(const QString& name, QSize size) {
+  return pictures_.Get(name, size, devicePixelRatio());
+}
+
+void Desktop::Load(Screen& screen) {
+  screens_.insert(screens_.begin(), &screen);
+  screen.Arrange(StageSize());
+  screen.OnLoad();
+}
+
+void Desktop::Remove(Screen& screen) {
+  std::erase(screens_, &screen);
+  screen.Withdraw();
+  screen.deleteLater();
+  if (active_ != &screen) return;
+
+  active_ = nullptr;
+  const auto next = std::find_if(screens_.rbegin(), screens_.rend(),
+                                 [](const Screen* open) { return open->isEnabled(); });
+  if (next != screens_.rend()) Activate(**next);
+}
+
+void Desktop::BringToFront(Screen& screen) {
+  if (screens_.back() != &screen || screen.isHidden()) {
+    std::erase(screens_, &screen);
+    screens_.push_back(&screen);
+    screen.Raise();
+  }
+  if (screen.isEnabled()) Activate(screen);
+}
+
+void Desktop::Activate(Screen& screen) {
+  if (std::exchange(active_, &screen) == &screen) return;
+  screen.RestoreFocus();
+  screen.OnActivate();
+}
+
+void Desktop::Arrange() {
+  QRect area = rect();
+  if (at_designed_size_) {
+    const QSizeF designed = Scale().ToPixels(kDesignedSize);
+    scale_ = Scale(std::min(width() / designed.width(), height() / designed.height()));
+    const QSize size = scale_.ToPixels(kDesignedSize);
+    area = {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
+    pictures_.Clear();
+  }
+  stage_.setGeometry(area);
+  for (Screen* screen : screens_) screen->Arrange(StageSize());
+}
+
+Size Desktop::StageSize() const {
+  return {scale_.ToTwips(stage_.width()), scale_.ToTwips(stage_.height())};
+}
+
+bool Desktop::eventFilter(QObject* target, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool press = type == QEvent::MouseButtonPress;
+  const bool second_press = type == QEvent::MouseButtonDblClick;
+  if (!press && !second_press && type != QEvent::KeyPress) return false;
+
+  Screen* screen = ScreenOf(target);
+  if (screen == nullptr) return false;
+  if (!screen->isEnabled() || screen->closed_) return true;
+  if (type == QEvent::KeyPress) return screen != active_;
+
+  // The second half of a double click is not meant for what the first half has put under it.
+  if (second_press && target != last_pressed_) return true;
+  last_pressed_ = target;
+  BringToFront(*screen);
+  return false;
+}
+
+void Desktop::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (on_close_request) on_close_request();
+}
+
+void Desktop::paintEvent(QPaintEvent* /*event*/) { QPainter(this).fillRect(rect(), Qt::black); }
+
+void Desktop::resizeEvent(QResizeEvent* /*event*/) { Arrange(); }
+
+}  // namespace velkaro

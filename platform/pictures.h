@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <map>
+#include <tuple>
+
+namespace velkaro {
+
+// The pictures compiled into the program, each drawn once for every size at which it is shown.
+class Pictures {
+ public:
+  QPixmap Get(const QString& name, QSize size, double pixel_ratio);
+  void Clear() { drawn_.clear(); }
+
+ private:
+  std::map<std::tuple<QString, int, int>, QPixmap> drawn_;
+};
+
+}  // namespace velkaro
