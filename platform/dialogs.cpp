@@ -14,6 +14,7 @@ namespace velkaro {
 namespace {
 
 constexpr int kMessageBoxWidth = 4800;
+constexpr int kButtonWidth = 1275;
 
 }  // namespace
 
@@ -42,6 +43,9 @@ bool DesktopDialogs::ShowMessageBox(const QString& title, const QString& text, b
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   grid->addItem(new QSpacerItem(desktop_.CurrentScale().ToPixels(kMessageBoxWidth), 0),
                 grid->rowCount(), 0, 1, grid->columnCount());
+  for (QAbstractButton* button : box.buttons()) {
+    button->setMinimumWidth(desktop_.CurrentScale().ToPixels(kButtonWidth));
+  }
   return Run(box) == QMessageBox::Ok;
 }
 

@@ -10,7 +10,7 @@ namespace velkaro {
 namespace {
 
 // In ems.
-constexpr double kAscent = 0.95;      // From the top of a box to the first baseline.
+constexpr double kAscent = 0.88;      // From the top of a box to the first baseline.
 constexpr double kBodyMiddle = 0.27;  // From the baseline up to where a line seems centred.
 constexpr double kLineHeight = 1.45;
 constexpr double kTightLineHeight = 1.25;

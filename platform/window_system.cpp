@@ -65,9 +65,9 @@ Application::Application(int& argc, char** argv)
 
 // Qt has no such hint for an ordinary window, so on X11 we ask the window manager ourselves.
 void KeepOffTaskBar(QWidget& window) {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  if (QGuiApplication::platformName() != "xcb") return;
+  xcb_connection_t* connection =
+      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;

@@ -1,0 +1,160 @@
+#include <malloc.h>
+
+#include <QApplication>
+#include <set>
+
+#include "questions/question_screen.h"
+#include "tests/support/game_test.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
+#endif
+
+namespace velkaro {
+namespace {
+
+std::size_t AllocatedBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+int Setting(const char* variable, int fallback) {
+  return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : fallback;
+}
+
+class Endurance : public GameTest {
+ protected:
+  int Roll(int faces) { return std::uniform_int_distribution(0, faces - 1)(dice_); }
+
+  template <typename List>
+  auto AnyOf(const List& list) {
+    return *std::next(list.begin(), Roll(static_cast<int>(list.size())));
+  }
+
+  QPoint Anywhere() { return {1 + Roll(desktop_.width() - 1), 1 + Roll(desktop_.height() - 1)}; }
+
+  // Mostly a control of the frontmost screen, or little would ever happen.
+  QPoint Target() {
+    if (Roll(8) == 0) return Anywhere();
+    const QWidget* target = AnyOf(desktop_.OpenScreens().back()->findChildren<QWidget*>());
+    const QPoint at = target->mapTo(&desktop_, target->rect().center());
+    return desktop_.rect().contains(at) && !at.isNull() ? at : Anywhere();
+  }
+
+  // A board's exit, or its keys, would end nearly every match before its winner.
+  bool WouldEndMatch(QPoint at) {
+    return Front() == "Form2" && desktop_.childAt(at) == &Get("Command1") && Roll(10) != 0;
+  }
+
+  void DoSomething() {
+    dialogs_.colour = AnyOf(std::array<std::optional<Colour>, 5>{
+        {{}, kWhite, kBlack, Colour{0x802070}, Colour{0x20C0F0}}});
+    const int roll = Roll(100);
+    const QPoint at = Target();
+    if (WouldEndMatch(at)) return;
+    if (roll < 55) {
+      ClickAt(at);
+    } else if (roll < 60) {
+      DoubleClickAt(at);
+    } else if (roll < 63) {
+      Drag(at, Anywhere());
+    } else if (roll < 66) {
+      MoveTo(at);
+    } else if (roll < 74) {
+      Press(AnyOf(std::array{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,
+                             Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left}));
+    } else if (roll < 76) {
+      Type(AnyOf(std::array{"1", "3", "ب", "'"}));
+    } else if (roll < 77) {
+      desktop_.close();
+    } else if (roll < 97) {
+      Wait(AnyOf(std::array{10ms, 100ms, 900ms, 3500ms, 5000ms}));
+    } else {
+      // Long enough for a time-out, but stopping in time to interfere with its notice.
+      for (int step = 0; step < 100 && desktop_.Find<QuestionScreen>() != nullptr; ++step)
+        clock_.Advance(900ms);
+      Wait(0ms);
+    }
+  }
+
+  void CheckTheRules() {
+    const auto& screens = desktop_.OpenScreens();
+    ASSERT_TRUE(OpenScreens().contains("Form1"));
+    ASSERT_TRUE(screens.back()->isEnabled());
+    ASSERT_TRUE(screens.back()->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_LE(
+        std::ranges::count_if(screens, [](Screen* s) { return dynamic_cast<QuestionScreen*>(s); }),
+        1);
+
+    auto* board = desktop_.Find<BoardScreen>();
+    if (board == nullptr) return;
+    for (const Contestant who : kContestants) {
+      const auto claimed = std::ranges::count_if(kCells, [&](const BoardCell& cell) {
+        return board->State().Claimer(cell.ScreenNumber()) == who;
+      });
+      ASSERT_EQ(board->State().SideOf(who).score, claimed);
+      ASSERT_LE(claimed, kWinningScore);
+    }
+  }
+
+  // Using only what a person would: patience, and the screens' own buttons.
+  void FindTheWayBack() {
+    Wait(90'000ms);
+    if (Front() == "Form26") Press(Qt::Key_Return);  // It may have been dragged half out of sight.
+    if (Front() == "Form32" && Get("Frame1").isVisible()) Click("Command4");
+    if (Front() == "Form32" || Front() == "Form2") Click("Command1");
+    if (Front() == "Form33") Click("Command2");
+    if (Front() == "Form27") Get<Button>("Form27Frame.CloseButton").Click();
+    ASSERT_EQ(Front(), "Form1");
+  }
+
+  std::mt19937 dice_;
+};
+
+// ENDURANCE_SEED repeats a run, and ENDURANCE_EVENTS makes it longer.
+TEST_F(Endurance, RandomInputNeverBreaksTheRulesOrSticks) {
+  const int seed = Setting("ENDURANCE_SEED", 1);
+  const int events = Setting("ENDURANCE_EVENTS", 20'000);
+  std::cout << "Seed " << seed << std::endl;  // Now, in case of a crash.
+  dice_.seed(static_cast<unsigned>(seed));
+  dialogs_.while_open = [this] { clock_.Advance(Roll(3) * 2000ms); };
+  Launch({900, 640});
+
+  std::set<QString> seen;
+  for (int event = 1; event <= events; ++event) {
+    DoSomething();
+    ASSERT_NO_FATAL_FAILURE(CheckTheRules()) << "seed " << seed << ", event " << event;
+    seen.insert(Front());
+    if (event % 1000 == 0) {
+      ASSERT_NO_FATAL_FAILURE(FindTheWayBack()) << "seed " << seed << ", event " << event;
+    }
+  }
+  const qsizetype matches = sounds_.started.count("win.wav");
+  std::cout << matches << " matches won in " << events << " events\n";
+  EXPECT_GE(matches, events / 2000);
+  EXPECT_THAT(seen,
+              testing::IsSupersetOf({"Form27", "Form28", "Form29", "Form30", "Form32", "Form33"}));
+}
+
+TEST_F(Endurance, MemoryIsFlatOverTwoHundredMatches) {
+  LaunchPastSplash();
+  const auto play = [this](int matches) {
+    for (int match = 0; match < matches; ++match) {
+      BeginMatch();
+      WinInFive();
+      Click("Form26.Command1");
+    }
+    sounds_.started = {};
+    return AllocatedBytes();
+  };
+  const std::size_t warm = play(20);
+  const std::size_t after = play(200);
+  std::cout << "Heap: " << warm << " bytes, then " << after << '\n';
+  EXPECT_LT(after, warm + 100'000);
+}
+
+}  // namespace
+}  // namespace velkaro
