@@ -16,8 +16,8 @@ Game::Game(const Platform& platform) : context_{platform, *this} {
 }
 
 void Game::Start() {
+  desktop_.FillDisplay();  // First, so that the window manager works while the screens load.
   desktop_.Show<SplashScreen>(context_);
-  desktop_.FillDisplay();
   RefreshStoredPassword();  // Last, so that a message about the bank has the game behind it.
 }
 

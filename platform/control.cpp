@@ -67,7 +67,7 @@ void Control::mouseReleaseEvent(QMouseEvent* event) {
   const bool clicked = event->button() == Qt::LeftButton && std::exchange(held_down_, false) &&
                        rect().contains(event->position().toPoint());
   if (on_mouse_up) on_mouse_up();
-  if (clicked) Click();
+  if (clicked && isVisible()) Click();  // A timer may have closed the screen since the press.
 }
 
 // The pointer stops at the desktop's edge, so that nothing can be dragged into the black margins

@@ -109,10 +109,19 @@ Image::Image(Control* container, const QString& name, Rect place, QString pictur
 
 // An image that an animation resizes squeezes its first rendering: drawing the picture afresh
 // would not fit into a tick.
+QPixmap Image::Rendering() const {
+  return Picture(picture_, CurrentScale().ToPixels(designed_place_).size());
+}
+
+void Image::FollowScale() {
+  setAttribute(Qt::WA_OpaquePaintEvent, !Rendering().hasAlphaChannel());
+  Control::FollowScale();
+}
+
 void Image::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(rect(), Picture(picture_, CurrentScale().ToPixels(designed_place_).size()));
+  painter.drawPixmap(rect(), Rendering());
   if (border_) qDrawPlainRect(&painter, rect(), ToQColor(*border_), LineWidth(1));
 }
 

@@ -99,7 +99,10 @@ class Image : public Control {
   Image(Control* container, const QString& name, Rect place, QString picture,
         std::optional<Colour> border = {});
 
+  void FollowScale() override;
+
  private:
+  QPixmap Rendering() const;
   void paintEvent(QPaintEvent* event) override;
 
   QString picture_;

@@ -161,6 +161,15 @@ TEST_F(Match, TimeRunsOutAndTheBoardStaysInPlay) {
   EXPECT_THAT(OpenScreens(), ElementsAre("Form1", "Form2", "Form21"));
 }
 
+TEST_F(Match, AChoiceReleasedJustAfterTheTimeIsNoAnswer) {
+  BeginMatch();
+  OpenCell(1);
+  Get("Label1").on_mouse_up = [this] { clock_.Advance(45 * 900ms); };
+  Click("Label1");
+  EXPECT_THAT(OpenScreens(), ElementsAre("Form1", "Form2", "Form30"));
+  EXPECT_EQ(LitMarker(), kSecond);
+}
+
 TEST_F(Match, AChoiceStaysBlackUntilTheMouseIsOverTheBackground) {
   BeginMatch();
   OpenCell(1);
