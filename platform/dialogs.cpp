@@ -50,10 +50,9 @@ bool DesktopDialogs::ShowMessageBox(const QString& title, const QString& text, b
 }
 
 int DesktopDialogs::Run(QDialog& dialog) {
-  // No way to minimise it: without a task-bar entry there would be no way to get it back.
+  // No minimise button: without a task-bar entry the game would be hard to find again.
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
-  dialog.setLayoutDirection(Qt::RightToLeft);
 
   // Some desktops' themes would word these themselves, in the user's locale.
   const auto* buttons = dialog.findChild<QDialogButtonBox*>();

@@ -15,16 +15,10 @@ constexpr double kBodyMiddle = 0.27;  // From the baseline up to where a line se
 constexpr double kLineHeight = 1.45;
 constexpr double kTightLineHeight = 1.25;
 
+// Of the free Naskh faces, Noto's reads best from the back of a room and fits a text box's height.
 QStringList StandIns(Face face) {
-  switch (face) {
-    case Face::kTimesNewRoman:  // The questions' face: sturdy enough for the back of a classroom.
-      return {"Noto Naskh Arabic", "Noto Serif"};
-    case Face::kTraditionalArabic:
-      return {"Amiri"};
-    case Face::kMsSansSerif:
-    case Face::kArial:
-    case Face::kTahoma:
-      break;
+  if (face == Face::kTimesNewRoman || face == Face::kTraditionalArabic) {
+    return {"Noto Naskh Arabic", "Noto Serif"};
   }
   return {"Noto Sans Arabic", "Noto Sans"};
 }

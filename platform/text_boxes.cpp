@@ -1,6 +1,5 @@
 #include "platform/text_boxes.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -17,7 +16,6 @@ void TextInput::Embed(QWidget& editor) {
   colours.setColor(QPalette::Text, ToQColor(style_.text));
   colours.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 0, 120));
   editor.setPalette(colours);
-  editor.setLayoutDirection(Qt::RightToLeft);
   editor.setAcceptDrops(false);
   setFocusProxy(&editor);
 }

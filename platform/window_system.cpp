@@ -59,8 +59,8 @@ Application::Application(int& argc, char** argv)
   if (arabic_.load("qtbase_ar", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&arabic_);
   }
-  // The translation asks for mirrored layouts, but every place on a screen is from its left edge.
-  QApplication::setLayoutDirection(Qt::LeftToRight);
+  // This mirrors Qt's dialogs and menus, but not the screens, whose controls have fixed places.
+  QApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 // Qt has no such hint for an ordinary window, so on X11 we ask the window manager ourselves.
