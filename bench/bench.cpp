@@ -64,7 +64,10 @@ void Compare(const char* what, const char* unit, const Samples& game, const Samp
 
 void MeasureLaunch(const VirtualDisplay& display, const QString& program) {
   const auto clear = [&] { Await("a clear display", [&] { return display.Pixel({9, 9}) == 0; }); };
-  Samples game_time, game_memory, bare_time, bare_memory;
+  Samples game_time;
+Samples game_memory;
+Samples bare_time;
+Samples bare_memory;
   for (int i = 0; i < kLaunches; ++i) {
     std::unique_ptr<Child> bare;
     bare_time.push_back(Milliseconds([&] {
@@ -94,7 +97,9 @@ void MeasurePlay(const VirtualDisplay& display, const QString& program, bool swi
   game.DismissSplash();
   if (switched) game.SwitchDisplayMode();
 
-  Samples curtain_step, click, idle;
+  Samples curtain_step;
+Samples click;
+Samples idle;
   int drawn_while_idle = 0;
   for (int i = 0; i < kBoards; ++i) {
     game.OpenBoard();
