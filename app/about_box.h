@@ -28,14 +28,12 @@ class AboutBox : public Screen {
 
   Context& context_;
 
+  // clang-format off
   Shape rim_{this, "Shape6", {120, 120, 7215, 5415}, {.fill = kBrightBlue, .border = kBlack}};
 
   Panel panel_{this, "Frame1", {240, 240, 6960, 5175}, kLightGrey};
   Label credit_box_{&panel_, "Label6", {240, 3360, 6495, 1575}, kWhite};
-  Shape title_frame_{
-      &panel_,
-      "Shape1",
-      {240, 240, 6495, 2535},
+  Shape title_frame_{&panel_, "Shape1", {240, 240, 6495, 2535},
       {.fill = kOffWhite, .border = kBrightBlue, .border_width = 2, .border_inside = true}};
   Image credit_picture_{&panel_, "imgLogo", {240, 3360, 2055, 1575}, "credit.svg"};
   std::array<Label, 6> credits_{{
@@ -48,27 +46,22 @@ class AboutBox : public Screen {
   }};
   Label close_area_{&panel_, "Label5", {360, -960, 6495, 1575}};
   Image title_{&panel_, "Image1", {480, 480, 6000, 2070}, "title.svg"};
-  Label version_{&panel_,
-                 "Label12",
-                 {240, 2880, 6495, 375},
+  Label version_{&panel_, "Label12", {240, 2880, 6495, 375},
                  " الإصدار الثاني  -   2.0.0  ",
                  {.font = {Face::kTahoma, 12}, .colour = kGrey, .align = Align::kCentre}};
 
   Panel cover_{this, "Picture1", {120, 120, 7215, 5415}, kOffWhite};
-  Label credit_line_{&cover_,
-                     "Label10",
-                     {2160, 120, 3615, 855},
-                     "فيلكارو يرحب بكم",
-                     {.font = {Face::kTraditionalArabic, 24, Weight::kBold},
-                      .colour = kBrightBlue,
-                      .align = Align::kCentre,
-                      .middle = true}};
+  Label credit_line_{&cover_, "Label10", {2160, 120, 3615, 855},
+      "فيلكارو يرحب بكم",
+      {.font = {Face::kTraditionalArabic, 24, Weight::kBold}, .colour = kBrightBlue,
+       .align = Align::kCentre, .middle = true}};
   Shape mask_{&cover_, "Shape7", {2280, 120, 3255, 1455}, {.fill = kOffWhite}};
   Panel bar_{this, "Picture2", {0, 5520, 7455, 120}, kBrightBlue, Panel::Edge::kSunken};
 
   SoundPlayer player_{this, "MMControl1", context_.sounds};
   Timer cover_timer_{this, "Timer2", 60ms, [this] { RaiseAboutCover(); }};
   Timer mask_timer_{this, "Timer3", 100ms, [this] { SlideAboutMask(); }};
+  // clang-format on
 };
 
 }  // namespace velkaro

@@ -17,7 +17,7 @@ Game::Game(const Platform& platform) : context_{platform, *this} {
 
 void Game::Start() {
   desktop_.FillDisplay();  // First, so that the window manager works while the screens load.
-  desktop_.Show<SplashScreen>(context_);
+  desktop_.Show<SplashScreen>(context_);  // It opens the start screen.
   RefreshStoredPassword();  // Last, so that a message about the bank has the game behind it.
 }
 

@@ -53,25 +53,28 @@ class StartScreen : public Screen {
   MatchSettings& settings_ = context_.settings;
   std::optional<QString> stored_password_;
 
-  Shape panel_{this,
-               "Shape2",
-               {2160, 2880, 7335, 3855},
+  // clang-format off
+  Shape panel_{this, "Shape2", {2160, 2880, 7335, 3855},
                {.fill = kWhite, .border = kDeepBlue, .rounded = true}};
-  PerContestant<Shape> boxes_{{this, "Shape3", {6840, 3120, 2295, 975}, kContestantBox},
-                              {this, "Shape1", {2520, 3120, 2175, 975}, kContestantBox}};
+  PerContestant<Shape> boxes_{
+      {this, "Shape3", {6840, 3120, 2295, 975}, kContestantBox},
+      {this, "Shape1", {2520, 3120, 2175, 975}, kContestantBox},
+  };
   PerContestant<Label> headings_{
       {this, "Label1", {7440, 3240, 1095, 375}, "المتسابق الأول", kHeading},
-      {this, "Label2", {2880, 3240, 1455, 375}, "المتسابق الثاني", kHeading}};
+      {this, "Label2", {2880, 3240, 1455, 375}, "المتسابق الثاني", kHeading},
+  };
   PerContestant<Panel> swatches_{
       {this, "Picture2", {6960, 3240, 255, 255}, settings_.colours.first},
-      {this, "Picture1", {2640, 3240, 255, 255}, settings_.colours.second}};
-  PerContestant<TextBox> names_{{this, "Text2", {6960, 3600, 2055, 375}, kName},
-                                {this, "Text1", {2640, 3600, 1935, 375}, kName}};
+      {this, "Picture1", {2640, 3240, 255, 255}, settings_.colours.second},
+  };
+  PerContestant<TextBox> names_{
+      {this, "Text2", {6960, 3600, 2055, 375}, kName},
+      {this, "Text1", {2640, 3600, 1935, 375}, kName},
+  };
   Image emblem_{this, "Image1", {5280, 3120, 1110, 1005}, "start_emblem.svg"};
 
-  Shape time_box_{this,
-                  "Shape4",
-                  {2520, 4440, 6615, 855},
+  Shape time_box_{this, "Shape4", {2520, 4440, 6615, 855},
                   {.fill = kOffWhite, .border = kWhite, .rounded = true}};
   Panel time_panel_{this, "Frame1", {2640, 4440, 6375, 615}, kOffWhite};
   Label time_heading_{&time_panel_, "Label3", {5040, 0, 1815, 255}, "زمن الإجابة", kHeading};
@@ -87,28 +90,23 @@ class StartScreen : public Screen {
       {this, "Shape6", {5160, 5520, 1575, 495}, kButtonFrame},
       {this, "Shape5", {3000, 5520, 1575, 495}, kButtonFrame},
   }};
-  Button ok_{this,    "Command1", {7560, 5760, 1575, 555},
-             "موافق", kButton,    [this] { ConfirmSettings(); }};
-  Button set_up_{this, "Command4", {5880, 5760, 1575, 555}, "إعداد الأسئلة", kButton, [this] {
-                   OpenQuestionSetup();
-                 }};
-  Button about_{this,           "Command3", {4200, 5760, 1575, 555},
-                "حول البرنامج", kButton,    [this] { ShowAbout(); }};
-  Button exit_{this,   "Command2", {2520, 5760, 1575, 555},
-               "خروج", kButton,    [this] { ConfirmExit(); }};
+  Button ok_{this, "Command1", {7560, 5760, 1575, 555},
+             "موافق", kButton, [this] { ConfirmSettings(); }};
+  Button set_up_{this, "Command4", {5880, 5760, 1575, 555},
+                 "إعداد الأسئلة", kButton, [this] { OpenQuestionSetup(); }};
+  Button about_{this, "Command3", {4200, 5760, 1575, 555},
+                "حول البرنامج", kButton, [this] { ShowAbout(); }};
+  Button exit_{this, "Command2", {2520, 5760, 1575, 555},
+               "خروج", kButton, [this] { ConfirmExit(); }};
 
-  Shape credit_strip_{this,
-                      "CreditStrip",
-                      {3000, 7080, 5895, 255},
+  Shape credit_strip_{this, "CreditStrip", {3000, 7080, 5895, 255},
                       {.fill = kPaleBlue, .border = kWhite, .rounded = true}};
-  Label greeting_{
-      this, "Greeting", {5955, 7080, 2820, 255}, "أهلاً بكم، وحظاً موفقاً للمتسابقين", kFootnote};
+  Label greeting_{this, "Greeting", {5955, 7080, 2820, 255},
+                  "أهلاً بكم، وحظاً موفقاً للمتسابقين", kFootnote};
   Label credit_{this, "Credit", {3120, 7080, 2820, 255}, "Velkaro · C++ · Qt", kFootnote};
-  Label display_link_{this,
-                      "Label7",
-                      {3360, 7440, 4935, 255},
-                      "أفضل عرض 800 × 600        أنقر هنا لتغيير دقة الشاشة ",
-                      kFootnote};
+  Label display_link_{this, "Label7", {3360, 7440, 4935, 255},
+                      "أفضل عرض 800 × 600        أنقر هنا لتغيير دقة الشاشة ", kFootnote};
+  // clang-format on
 };
 
 }  // namespace velkaro

@@ -65,9 +65,9 @@ void Compare(const char* what, const char* unit, const Samples& game, const Samp
 void MeasureLaunch(const VirtualDisplay& display, const QString& program) {
   const auto clear = [&] { Await("a clear display", [&] { return display.Pixel({9, 9}) == 0; }); };
   Samples game_time;
-Samples game_memory;
-Samples bare_time;
-Samples bare_memory;
+  Samples game_memory;
+  Samples bare_time;
+  Samples bare_memory;
   for (int i = 0; i < kLaunches; ++i) {
     std::unique_ptr<Child> bare;
     bare_time.push_back(Milliseconds([&] {
@@ -98,8 +98,8 @@ void MeasurePlay(const VirtualDisplay& display, const QString& program, bool swi
   if (switched) game.SwitchDisplayMode();
 
   Samples curtain_step;
-Samples click;
-Samples idle;
+  Samples click;
+  Samples idle;
   int drawn_while_idle = 0;
   for (int i = 0; i < kBoards; ++i) {
     game.OpenBoard();

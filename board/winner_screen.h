@@ -25,32 +25,25 @@ class WinnerScreen : public Screen {
   Colour bar_colour_ = kBlack;
   std::optional<Point> drag_start_;
 
+  // clang-format off
   Image congratulation_{this, "Image1", {360, 600, 6750, 4500}, "congratulation.svg"};
   Shape top_bar_{this, "Shape1", {360, 240, 6735, 255}, {.fill = kBlack, .rounded = true}};
-  Label name_{this,
-              "Label1",
-              {1200, 1320, 5055, 735},
-              {},
-              {.font = {Face::kTimesNewRoman, 20.25, Weight::kBold},
-               .colour = kWhite,
-               .align = Align::kCentre,
-               .right_to_left = true,
-               .middle = true}};
+  Label name_{this, "Label1", {1200, 1320, 5055, 735},
+      {},
+      {.font = {Face::kTimesNewRoman, 20.25, Weight::kBold}, .colour = kWhite,
+       .align = Align::kCentre, .right_to_left = true, .middle = true}};
   Label drag_zone_{this, "Label3", {720, 2160, 5895, 2295}};
-  Shape bottom_frame_{this,
-                      "Shape3",
-                      {360, 6120, 6735, 135},
+  Shape bottom_frame_{this, "Shape3", {360, 6120, 6735, 135},
                       {.fill = kBlack, .border = kBrightBlue, .rounded = true}};
   Shape bottom_bar_{this, "Shape2", {360, 6120, 6735, 135}, {.fill = kBlack, .rounded = true}};
-  Button ok_{this,
-             "Command1",
-             {2880, 5400, 1695, 495},
+  Button ok_{this, "Command1", {2880, 5400, 1695, 495},
              "مـوافـق",
              {.face = "button_blue.svg", .font = {Face::kMsSansSerif, 13.5, Weight::kBold}},
              [this] { EndMatch(); }};
 
   SoundPlayer player_{this, "MMControl1", context_.sounds};
   Timer blink_timer_{this, "Timer1", 400ms, [this] { BlinkWinnerBars(); }};
+  // clang-format on
 };
 
 }  // namespace velkaro

@@ -136,10 +136,15 @@ void QuestionBankView::WriteBack() {
     assignments += Quoted(kFieldNames.at(static_cast<std::size_t>(field))) + " = ?";
     values += text;
   }
-  const auto update = QString("UPDATE %1 SET %2 WHERE rowid = ? RETURNING rowid")
+  // By its number first: another tool may have given the rows new ids since they were read.
+  const auto update = QString(
+                          "UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 "
+                          "WHERE CAST(ifnull(num, '') AS TEXT) = ? ORDER BY rowid = ? DESC) "
+                          "RETURNING rowid")
                           .arg(Quoted(kTable), assignments.join(", "));
+  values << row.record[Field::kNumber] << row.id;
   try {
-    if (Database::Open(path_).Run(update, values << row.id).empty()) {
+    if (Database::Open(path_).Run(update, values).empty()) {
       throw CannotWrite("لم يعد هذا السؤال موجوداً في الملف.");
     }
   } catch (const DatabaseError& error) {

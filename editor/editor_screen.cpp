@@ -37,7 +37,7 @@ EditorScreen::EditorScreen(Context& context)
   for (const Binding& binding : bindings_) {
     binding.box->on_edit = [this, &binding](const QString& text) { TakeEdit(binding.field, text); };
   }
-  password_.on_edit = [this](const QString&) { password_changed_ = true; };
+  password_.on_edit = [this](const QString& text) { TakePasswordEdit(text); };
   heading_strip_.on_click = [this] { right_choice_.SetEnabled(true); };
 }
 
@@ -61,7 +61,7 @@ bool EditorScreen::WritePendingChange() {
   return TryBank(context_, [this] { view_.WriteBack(); });
 }
 
-bool EditorScreen::Move(void (QuestionBankView::*step)()) {
+bool EditorScreen::TryStep(void (QuestionBankView::*step)()) {
   return TryBank(context_, [this, step] { (view_.*step)(); });
 }
 
@@ -72,19 +72,34 @@ void EditorScreen::FindQuestionByNumber() {
 
 void EditorScreen::ShowPasswordPanel() {
   // The password lives in the first record, so the panel must not show over any other.
-  if (protect_.IsChecked() && !Move(&QuestionBankView::MoveFirst)) protect_.SetChecked(false);
+  if (protect_.IsChecked() && !TryStep(&QuestionBankView::MoveFirst)) protect_.SetChecked(false);
 
   panel_.SetVisible(protect_.IsChecked());
   if (!protect_.IsChecked()) return;
   password_.SetText({});
-  password_changed_ = false;
+  password_entry_ = PasswordEntry::kUntouched;
   password_.Focus();
 }
 
+void EditorScreen::TakePasswordEdit(const QString& text) {
+  if (password_entry_ != PasswordEntry::kFailed) {
+    password_entry_ = PasswordEntry::kChanged;
+  } else if (text.isEmpty()) {
+    password_entry_ = PasswordEntry::kWithdrawn;
+  }
+}
+
 void EditorScreen::SavePassword() {
-  if (password_changed_ && !WritePassword()) return;
-  ShowMessage(context_, "تم تحديث كلمة المرور");
-  Move(&QuestionBankView::Refresh);
+  using enum PasswordEntry;
+  if ((password_entry_ == kChanged || password_entry_ == kFailed) && !WritePassword()) {
+    password_entry_ = kFailed;
+    return;
+  }
+  if (password_entry_ != kWithdrawn) {
+    ShowMessage(context_, "تم تحديث كلمة المرور");
+    TryStep(&QuestionBankView::Refresh);
+  }
+  protect_.Focus();  // Qt would pick any control at all, even one on a covered screen.
   panel_.SetVisible(false);
 }
 

@@ -101,18 +101,15 @@ Size Desktop::StageSize() const {
 
 bool Desktop::eventFilter(QObject* target, QEvent* event) {
   const QEvent::Type type = event->type();
-  const bool press = type == QEvent::MouseButtonPress;
-  const bool second_press = type == QEvent::MouseButtonDblClick;
-  if (!press && !second_press && type != QEvent::KeyPress) return false;
+  const bool key = type == QEvent::KeyPress;
+  const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  if (!(key || click) || !target->isWidgetType()) return false;
 
   Screen* screen = ScreenOf(target);
+  if (echoes_.IsEcho(*static_cast<QInputEvent*>(event), screen)) return true;
   if (screen == nullptr) return false;
   if (!screen->isEnabled() || screen->closed_) return true;
-  if (type == QEvent::KeyPress) return screen != active_;
-
-  // The second half of a double click is not meant for what the first half has put under it.
-  if (second_press && target != last_pressed_) return true;
-  last_pressed_ = target;
+  if (key) return screen != active_;
   BringToFront(*screen);
   return false;
 }

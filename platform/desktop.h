@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/echo_filter.h"
 #include "platform/geometry.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
@@ -90,7 +90,7 @@ class Desktop : public QWidget {
   bool at_designed_size_ = false;
   std::vector<Screen*> screens_;
   Screen* active_ = nullptr;
-  QPointer<QObject> last_pressed_;
+  EchoFilter echoes_;
   QWidget stage_{this};  // The part of the window that the screens share. It owns them.
 };
 

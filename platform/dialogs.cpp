@@ -50,7 +50,7 @@ bool DesktopDialogs::ShowMessageBox(const QString& title, const QString& text, b
 }
 
 int DesktopDialogs::Run(QDialog& dialog) {
-  // No minimise button: without a task-bar entry the game would be hard to find again.
+  // Asks for no minimise button: without a task-bar entry the game is hard to find again.
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
 

@@ -68,7 +68,6 @@ class Shape : public Control {
 
   const ShapeStyle& Style() const { return style_; }
   void SetFill(std::optional<Colour> fill) { Change(style_.fill, fill); }
-  void SetBorder(Colour border) { Change(style_.border, {border}); }
 
   void FollowScale() override;
 

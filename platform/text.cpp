@@ -69,12 +69,13 @@ FittedText::FittedText(const QString& text, const TextStyle& style, const Scale&
   QFont font = ToQFont(style.font, scale);
   for (int size = font.pixelSize(); size > 0; size -= 1 + size / 20) {
     font.setPixelSize(pixel_size_ = size);
-    Shape(text, style, font, box.width());
+    ShapeLines(text, style, font, box.width());
     if (Arrange(style, box, kLineHeight) || Arrange(style, box, kTightLineHeight)) return;
   }
 }
 
-void FittedText::Shape(const QString& text, const TextStyle& style, const QFont& font, int width) {
+void FittedText::ShapeLines(const QString& text, const TextStyle& style, const QFont& font,
+                            int width) {
   QString broken = text;
   broken.replace("\r\n", "\n").replace('\n', QChar::LineSeparator);
 
@@ -104,7 +105,7 @@ bool FittedText::Arrange(const TextStyle& style, QSize box, double leading) {
   const double first_to_last = pitch * (static_cast<double>(lines_.size()) - 1);
   double baseline = style.middle ? (box.height() - first_to_last) / 2 + kBodyMiddle * pixel_size_
                                  : kAscent * pixel_size_;
-  for (Line& line : lines_) {
+  for (ShapedLine& line : lines_) {
     line.shift = {Nudge(line.ink.left(), line.ink.right(), box.width()),
                   std::round(baseline) - line.baseline};
     baseline += pitch;
@@ -112,19 +113,19 @@ bool FittedText::Arrange(const TextStyle& style, QSize box, double leading) {
 
   const QRectF ink = Ink();
   const double nudge = Nudge(ink.top(), ink.bottom(), box.height());
-  for (Line& line : lines_) line.shift.ry() += nudge;
+  for (ShapedLine& line : lines_) line.shift.ry() += nudge;
   return ink.width() <= box.width() && ink.height() <= box.height();
 }
 
 QRectF FittedText::Ink() const {
   QRectF ink;
-  for (const Line& line : lines_) ink |= line.ink.translated(line.shift);
+  for (const ShapedLine& line : lines_) ink |= line.ink.translated(line.shift);
   return ink;
 }
 
 void FittedText::Draw(QPainter& painter, QPointF corner, Colour colour) const {
   painter.setPen(ToQColor(colour));
-  for (const Line& line : lines_) {
+  for (const ShapedLine& line : lines_) {
     for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(corner + line.shift, run);
   }
 }

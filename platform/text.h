@@ -51,17 +51,17 @@ class FittedText {
   int PixelSize() const { return pixel_size_; }
 
  private:
-  struct Line {
+  struct ShapedLine {
     QList<QGlyphRun> runs;
     QPointF shift;  // From where the runs were shaped to where they are drawn.
     QRectF ink;     // Before the shift.
     double baseline = 0;
   };
 
-  void Shape(const QString& text, const TextStyle& style, const QFont& font, int width);
+  void ShapeLines(const QString& text, const TextStyle& style, const QFont& font, int width);
   bool Arrange(const TextStyle& style, QSize box, double leading);
 
-  std::vector<Line> lines_;
+  std::vector<ShapedLine> lines_;
   int pixel_size_ = 0;
 };
 

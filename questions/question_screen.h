@@ -47,8 +47,9 @@ class QuestionScreen : public Screen {
   int time_left_ = static_cast<int>(context_.settings.answer_time);
   QuestionBankView questions_{QuestionBankPath(context_.folder)};
 
-  Label name_{
-      this, "Label7", {6480, 360, 5055, 330}, {}, Lettering(14.25, kLightGrey, Align::kRight)};
+  // clang-format off
+  Label name_{this, "Label7", {6480, 360, 5055, 330},
+              {}, Lettering(14.25, kLightGrey, Align::kRight)};
   Label countdown_{this, "Label6", Point{1065, 960}, {}, Lettering(26.25, kWhite)};
   Label question_{this, "Label4", {2880, 1080, 8055, 1815}, {}, Lettering(20.25, kBlack)};
   std::array<Label, 3> choices_{{
@@ -58,6 +59,7 @@ class QuestionScreen : public Screen {
   }};
 
   Timer countdown_timer_{this, "Timer1", 900ms, [this] { TimeOutQuestion(); }};
+  // clang-format on
 };
 
 }  // namespace velkaro

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 #include "tests/support/game_test.h"
 
@@ -52,6 +53,15 @@ TEST_F(Editor, ThePromptRefusesWrongPasswordsAndIsReadyForTheNext) {
   Press(Qt::Key_Return);
   EXPECT_THAT(OpenScreens(), ElementsAre("Form1"));
   EXPECT_THAT(dialogs_.TakeShown(), IsEmpty());
+}
+
+TEST_F(Editor, AnImpatientEnterInThePromptDoesNotTypeIntoTheFirstQuestion) {
+  LaunchPastSplash();
+  Click("Command4");
+  for (const bool held : {false, true, true}) {
+    QTest::simulateEvent(desktop_.windowHandle(), true, Qt::Key_Return, {}, "\r", held);
+  }
+  EXPECT_EQ(Text("Form32.Text1"), "سؤال 1");
 }
 
 TEST_F(Editor, AnUnreadableBankDoesNotHaveTheEmptyPassword) {
@@ -208,6 +218,12 @@ TEST_F(Editor, APasswordThatCouldNotBeWrittenIsNeitherAnnouncedNorWrittenLater) 
   bank_.SetReadOnly(true);
   Type("new\n");
   EXPECT_THAT(dialogs_.TakeShown(), ElementsAre(Mentions("تعذر حفظ")));
+
+  Replace("Text8", "\n");  // The way out of the panel.
+  EXPECT_THAT(dialogs_.TakeShown(), IsEmpty());
+  Click("Check2");
+  Click("Check2");
+  Type("new\n");
 
   bank_.SetReadOnly(false);
   desktop_.close();

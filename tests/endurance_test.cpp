@@ -120,7 +120,10 @@ TEST_F(Endurance, RandomInputNeverBreaksTheRulesOrSticks) {
   const int events = Setting("ENDURANCE_EVENTS", 20'000);
   std::cout << "Seed " << seed << std::endl;  // Now, in case of a crash.
   dice_.seed(static_cast<unsigned>(seed));
-  dialogs_.while_open = [this] { clock_.Advance(Roll(3) * 2000ms); };
+  dialogs_.while_open = [this] {
+    clock_.Advance(Roll(3) * 2000ms);
+    if (Front() == "Form32") bank_.Sql("UPDATE %1 SET c = ''");  // Or we could never get in again.
+  };
   Launch({900, 640});
 
   std::set<QString> seen;

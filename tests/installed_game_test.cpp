@@ -69,10 +69,9 @@ class Host {
     display_.Xdotool({"type", password + "\r"});
   }
 
-  void AppendToFirstChoice(const QString& text) const {
+  void TabAndAppend(const QString& text) const {
     game_.See(kEditor);
-    game_.Click({240, 245});
-    display_.Xdotool({"key", "End", "type", text});
+    display_.Xdotool({"key", "Tab", "End", "type", text});
   }
 
   void ChangePassword(const QString& password) const {
@@ -126,8 +125,9 @@ TEST_F(InstalledGame, PlaysAMatchAndKeepsTheHostsChangesOverARestart) {
                     {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + File("heard")});
     host.PlayMatch();
     host.EnterPassword("");
-    host.AppendToFirstChoice(" once");
+    host.TabAndAppend(" once");
     host.ChangePassword("open123");
+    host.TabAndAppend(" edited");  // The keyboard still works, and wraps round to the question.
     host.AskToClose();
     host.AnswerBox("EXIT", "Escape");
     host.Exit();
@@ -138,9 +138,10 @@ TEST_F(InstalledGame, PlaysAMatchAndKeepsTheHostsChangesOverARestart) {
   host.EnterPassword("");
   host.AnswerBox(kMessageTitle, "Return");
   host.EnterPassword("open123");
-  host.AppendToFirstChoice(" again");
+  host.TabAndAppend(" again");
   host.Exit();
   EXPECT_EQ(bank_.Stored(1, Field::kChoice1), "أ1 once again");
+  EXPECT_EQ(bank_.Stored(1, Field::kQuestion), "سؤال 1 edited");
 }
 
 TEST_F(InstalledGame, InstallingAgainFillsGapsAndOverwritesNothingOfTheHosts) {

@@ -1,3 +1,4 @@
+#include <QTest>
 #include <set>
 
 #include "tests/support/game_test.h"
@@ -185,7 +186,10 @@ TEST_F(Match, AChoiceStaysBlackUntilTheMouseIsOverTheBackground) {
 
 TEST_F(Match, NeitherADoubleClickNorAKeyReachesTheWrongScreen) {
   BeginMatch();
-  DoubleClickAt(Middle("Label16"));  // The first choice appears under this cell.
+  const QPoint cell = Middle("Label16");  // The first choice appears under this one.
+  DoubleClickAt(cell);
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval / 2;  // A late third, a little off.
+  ClickAt(cell + QPoint(9, 4));
   ASSERT_EQ(Front(), "Form10");
   for (int i = 0; i < 12; ++i) {
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}) Press(key);

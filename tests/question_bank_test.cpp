@@ -105,6 +105,21 @@ TEST(QuestionBank, KeepsAChangeUntilItIsWritten) {
   EXPECT_THAT(FailureOf([&] { view.WriteBack(); }), Mentions("تعذر حفظ"));
 }
 
+TEST(QuestionBank, AChangeFindsItsRecordAmongTwinsAndAfterRenumbering) {
+  const TestBank bank(4);
+  bank.Sql("UPDATE %1 SET num = '3' WHERE num = '4'");
+  QuestionBankView view(bank.Path());
+  view.MoveLast();
+  view.SetField(Field::kQuestion, "twin");
+  view.FindFirst("2");
+  view.SetField(Field::kQuestion, "moved");
+  bank.Sql("DELETE FROM %1 WHERE num = '1'");
+  bank.Sql("VACUUM");
+  view.WriteBack();
+  EXPECT_THAT(bank.Sql("SELECT السؤال FROM %1"),
+              ElementsAre(QStringList{"moved"}, QStringList{"سؤال 3"}, QStringList{"twin"}));
+}
+
 TEST(QuestionBank, KilledWhileWritingLeavesAWholeRecord) {
   constexpr std::array kFields{Field::kQuestion, Field::kChoice1, Field::kChoice2, Field::kChoice3};
   const TestBank bank(3);
