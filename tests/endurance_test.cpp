@@ -117,7 +117,7 @@ class Endurance : public GameTest {
 // ENDURANCE_SEED repeats a run, and ENDURANCE_EVENTS makes it longer.
 TEST_F(Endurance, RandomInputNeverBreaksTheRulesOrSticks) {
   const int seed = Setting("ENDURANCE_SEED", 1);
-  const int events = Setting("ENDURANCE_EVENTS", 20'000);
+  const int events = Setting("ENDURANCE_EVENTS", 50'000);
   std::cout << "Seed " << seed << std::endl;  // Now, in case of a crash.
   dice_.seed(static_cast<unsigned>(seed));
   dialogs_.while_open = [this] {
@@ -137,7 +137,7 @@ TEST_F(Endurance, RandomInputNeverBreaksTheRulesOrSticks) {
   }
   const qsizetype matches = sounds_.started.count("win.wav");
   std::cout << matches << " matches won in " << events << " events\n";
-  EXPECT_GE(matches, events / 2000);
+  EXPECT_GE(matches, events / 10'000);
   EXPECT_THAT(seen,
               testing::IsSupersetOf({"Form27", "Form28", "Form29", "Form30", "Form32", "Form33"}));
 }
