@@ -52,7 +52,8 @@ Application::Application(int& argc, char** argv)
   QApplication::setApplicationName("Velkaro");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QApplication::setStyle(std::make_unique<Style>().release());  // Qt takes it over.
+  QApplication::setStyle(new Style);
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): Qt has taken the style over.
   QApplication::setPalette(QPalette(QColor(0xE9, 0xEF, 0xF6)));
   QApplication::setFont(ToQFont({.points = 10.5}, Scale()));
 
