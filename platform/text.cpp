@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -21,6 +22,13 @@ QStringList StandIns(Face face) {
     return {"Noto Naskh Arabic", "Noto Serif"};
   }
   return {"Noto Sans Arabic", "Noto Sans"};
+}
+
+// Without the empty lines at its ends, which would push the rest off its place unseen.
+QString ToLayoutText(QString text) {
+  static const QRegularExpression kEmptyEnds(R"(\A[\h\v]*\v|\v[\h\v]*\z)");
+  static const QRegularExpression kLineBreak(R"(\r\n|\v)");
+  return text.remove(kEmptyEnds).replace(kLineBreak, QChar(QChar::LineSeparator));
 }
 
 QRectF InkOf(const QList<QGlyphRun>& runs) {
@@ -76,14 +84,11 @@ FittedText::FittedText(const QString& text, const TextStyle& style, const Scale&
 
 void FittedText::ShapeLines(const QString& text, const TextStyle& style, const QFont& font,
                             int width) {
-  QString broken = text;
-  broken.replace("\r\n", "\n").replace('\n', QChar::LineSeparator);
-
   QTextOption option(ToQtAlignment(style.align));
   option.setTextDirection(style.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-  QTextLayout layout(broken, font);
+  QTextLayout layout(ToLayoutText(text), font);
   layout.setTextOption(option);
   layout.setCacheEnabled(true);
   layout.beginLayout();

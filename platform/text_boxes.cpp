@@ -2,10 +2,19 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 
 namespace velkaro {
+namespace {
+
+QString OneLine(const QString& text) {
+  static const QRegularExpression kLineBreak(R"(\v)");
+  return text.split(kLineBreak, Qt::SkipEmptyParts).join(' ');
+}
+
+}  // namespace
 
 TextInput::TextInput(Control* container, const QString& name, Rect place, const TextBoxStyle& style)
     : Control(container, name, place), style_(style) {}
@@ -39,20 +48,35 @@ TextBox::TextBox(Control* container, const QString& name, Rect place, const Text
   QKeyEvent right_to_left(QEvent::KeyPress, Qt::Key_Direction_R, Qt::NoModifier);
   static_cast<QObject*>(editor_)->event(&right_to_left);
 
-  connect(editor_, &QLineEdit::textEdited, this, &TextBox::Edited);
+  // Not textEdited, which stays silent when undo empties a password.
+  connect(editor_, &QLineEdit::textChanged, this, &TextBox::Edited);
 }
 
+QString TextBox::Text() const { return editor_->text(); }
+
 void TextBox::SetText(const QString& text) {
-  editor_->setText(text);
+  const QSignalBlocker not_an_edit(editor_);
+  editor_->setText(OneLine(text));
   editor_->setCursorPosition(0);
-  accepted_ = editor_->text();
+  last_allowed_ = Text();
 }
 
 void TextBox::Edited(const QString& typed) {
-  const std::optional<QString> allowed = filter ? filter(typed) : typed;
-  if (allowed) accepted_ = *allowed;
-  if (accepted_ != typed) editor_->setText(accepted_);
-  if (allowed && on_edit) on_edit(accepted_);
+  const QString line = OneLine(typed);
+  const std::optional<QString> allowed = filter ? filter(line) : line;
+  if (allowed) last_allowed_ = *allowed;
+  if (last_allowed_ != typed) ReplaceLastEdit(last_allowed_);
+  if (allowed && on_edit) on_edit(Text());
+}
+
+// Not setText(), after which the text that a paste has replaced could not be had back by undo.
+void TextBox::ReplaceLastEdit(const QString& text) {
+  const QSignalBlocker not_an_edit(editor_);
+  const qsizetype after_cursor = Text().size() - editor_->cursorPosition();
+  editor_->undo();
+  editor_->selectAll();
+  editor_->insert(text);
+  editor_->setCursorPosition(static_cast<int>(text.size() - after_cursor));
 }
 
 TextArea::TextArea(Control* container, const QString& name, Rect place, const TextBoxStyle& style)

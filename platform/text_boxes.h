@@ -43,6 +43,7 @@ class TextInput : public Control {
   TextBoxStyle style_;
 };
 
+// One line. Line breaks at the ends of a text are dropped, and those inside become a blank.
 class TextBox : public TextInput {
  public:
   TextBox(Control* container, const QString& name, Rect place, const TextBoxStyle& style);
@@ -50,14 +51,15 @@ class TextBox : public TextInput {
   // Gives the text that an edit should leave in the box, or nothing to refuse the edit.
   std::function<std::optional<QString>(const QString&)> filter;
 
-  QString Text() const override { return accepted_; }
+  QString Text() const override;
   void SetText(const QString& text) override;
 
  private:
   void Edited(const QString& typed);
+  void ReplaceLastEdit(const QString& text);
 
   QLineEdit* editor_;
-  QString accepted_;
+  QString last_allowed_;  // What a refused edit goes back to.
 };
 
 // Several lines, with a vertical scroll bar.

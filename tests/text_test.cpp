@@ -28,6 +28,16 @@ TEST(FittedText, AllOfAnyTextLiesInsideItsBox) {
   }
 }
 
+TEST(FittedText, OnlyEmptyLinesBetweenOthersTakeRoom) {
+  const auto ink = [](const QString& text) {
+    return FittedText(text, kQuestionStyle, Scale(), Scale().ToPixels(kQuestionBox)).Ink();
+  };
+  for (const char* text : {"القاهرة\n", "\r\n \r\nالقاهرة", "القاهرة\u2028 \n "}) {
+    EXPECT_EQ(ink(text), ink("القاهرة")) << text;
+  }
+  EXPECT_GT(ink("أ\n\nب").height(), ink("أ\r\nب").height());
+}
+
 TEST(FittedText, TheShippedQuestionsNeedNoShrinking) {
   const auto size = [](const QString& text, Size box) {
     return FittedText(text, kQuestionStyle, Scale(), Scale().ToPixels(box)).PixelSize();
