@@ -64,10 +64,10 @@ void Control::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event) {
-  const bool clicked = event->button() == Qt::LeftButton && std::exchange(held_down_, false) &&
-                       rect().contains(event->position().toPoint());
+  const bool was_held = event->button() == Qt::LeftButton && std::exchange(held_down_, false);
   if (on_mouse_up) on_mouse_up();
-  if (clicked && isVisible()) Click();  // A timer may have closed the screen since the press.
+  // Since the press, a key or a timer may have covered this control or closed its screen.
+  if (was_held && desktop_.childAt(event->scenePosition().toPoint()) == this) Click();
 }
 
 // The pointer stops at the desktop's edge, so that nothing can be dragged into the black margins

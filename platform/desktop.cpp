@@ -1,9 +1,10 @@
 #include "platform/desktop.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/window_system.h"
@@ -25,6 +26,12 @@ Screen* ScreenOf(QObject* target) {
 Desktop::Desktop(Clock& clock) : QWidget(nullptr, Qt::FramelessWindowHint), clock_(clock) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   QCoreApplication::instance()->installEventFilter(this);
+
+  // Window managers leave out of Alt+Tab whatever is off the task bar, so a host who has turned to
+  // another program could never come back.
+  connect(
+      qGuiApp, &QGuiApplication::applicationStateChanged, this,
+      [this](Qt::ApplicationState state) { ShowInTaskBar(*this, state != Qt::ApplicationActive); });
 }
 
 Desktop::~Desktop() { QCoreApplication::instance()->removeEventFilter(this); }
@@ -32,7 +39,6 @@ Desktop::~Desktop() { QCoreApplication::instance()->removeEventFilter(this); }
 void Desktop::FillDisplay() {
   setGeometry(screen()->geometry());  // Without a window manager nobody else would.
   showFullScreen();
-  KeepOffTaskBar(*this);
   activateWindow();
 }
 
@@ -100,18 +106,42 @@ Size Desktop::StageSize() const {
 }
 
 bool Desktop::eventFilter(QObject* target, QEvent* event) {
-  const QEvent::Type type = event->type();
-  const bool key = type == QEvent::KeyPress;
-  const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-  if (!(key || click) || !target->isWidgetType()) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return target->isWidgetType() && !AdmitKey(*static_cast<QKeyEvent*>(event), ScreenOf(target));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // At the window: by the time a press reaches a widget, it has moved the focus there.
+      return target->isWindowType() && !AdmitPress(*static_cast<QMouseEvent*>(event), target);
+    default:
+      return false;
+  }
+}
 
-  Screen* screen = ScreenOf(target);
-  if (echoes_.IsEcho(*static_cast<QInputEvent*>(event), screen)) return true;
-  if (screen == nullptr) return false;
-  if (!screen->isEnabled() || screen->closed_) return true;
-  if (key) return screen != active_;
+bool Desktop::AdmitKey(const QKeyEvent& key, Screen* screen) {
+  if (echoes_.IsEcho(key, screen, scale_)) return false;
+  return screen == nullptr || (screen == active_ && screen->isEnabled());
+}
+
+bool Desktop::AdmitPress(const QMouseEvent& press, const QObject* window) {
+  const bool ours = window == windowHandle();
+  QWidget* widget = ours ? childAt(press.position().toPoint()) : nullptr;
+
+  // Until all buttons are up, Qt gives every press to the widget that took the first, wherever the
+  // pointer has gone and whatever has covered that widget since.
+  if (press.buttons() == press.button()) {
+    pressed_ = nullptr;
+  } else if (ours && widget != pressed_) {
+    return false;
+  }
+
+  Screen* screen = ScreenOf(widget);
+  if (echoes_.IsEcho(press, screen, scale_)) return false;
+  if (screen == nullptr) return true;
+  if (!screen->isEnabled()) return false;
+  pressed_ = widget;
   BringToFront(*screen);
-  return false;
+  return true;
 }
 
 void Desktop::closeEvent(QCloseEvent* event) {

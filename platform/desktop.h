@@ -78,6 +78,8 @@ class Desktop : public QWidget {
   void Activate(Screen& screen);
   void Arrange();
   Size StageSize() const;
+  bool AdmitKey(const QKeyEvent& key, Screen* screen);
+  bool AdmitPress(const QMouseEvent& press, const QObject* window);
 
   bool eventFilter(QObject* target, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -91,7 +93,8 @@ class Desktop : public QWidget {
   std::vector<Screen*> screens_;
   Screen* active_ = nullptr;
   EchoFilter echoes_;
-  QWidget stage_{this};  // The part of the window that the screens share. It owns them.
+  QPointer<QWidget> pressed_;  // By the first of the buttons that are down.
+  QWidget stage_{this};        // The part of the window that the screens share. It owns them.
 };
 
 }  // namespace velkaro

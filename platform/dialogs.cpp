@@ -50,7 +50,7 @@ bool DesktopDialogs::ShowMessageBox(const QString& title, const QString& text, b
 }
 
 int DesktopDialogs::Run(QDialog& dialog) {
-  // Asks for no minimise button: without a task-bar entry the game is hard to find again.
+  // Asks for no minimise button: without a task-bar entry the dialog is hard to find again.
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
 
@@ -62,7 +62,7 @@ int DesktopDialogs::Run(QDialog& dialog) {
   // Without a window manager the keyboard stays where it was unless we fetch it, both ways.
   dialog.setModal(true);
   dialog.show();
-  KeepOffTaskBar(dialog);
+  ShowInTaskBar(dialog, false);
   dialog.activateWindow();
   const int result = dialog.exec();
   desktop_.activateWindow();

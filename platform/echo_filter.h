@@ -3,6 +3,8 @@
 #include <QInputEvent>
 #include <QPointer>
 
+#include "platform/geometry.h"
+
 namespace velkaro {
 
 // Recognises a press that merely repeats the one before it, after that one has put another screen
@@ -11,7 +13,7 @@ namespace velkaro {
 class EchoFilter {
  public:
   // Is given every mouse or key press, with the screen that it reaches; a dialog's has none.
-  bool IsEcho(const QInputEvent& press, QObject* screen);
+  bool IsEcho(const QInputEvent& press, QObject* screen, const Scale& scale);
 
  private:
   struct Press {

@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,9 @@ Application::Application(int& argc, char** argv)
   QApplication::setPalette(QPalette(QColor(0xE9, 0xEF, 0xF6)));
   QApplication::setFont(ToQFont({.points = 10.5}, Scale()));
 
+  // The colour dialog would keep its custom colours in the user's configuration folder.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QProcess::nullDevice());
+
   if (arabic_.load("qtbase_ar", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&arabic_);
   }
@@ -65,7 +70,7 @@ Application::Application(int& argc, char** argv)
 }
 
 // Qt has no such hint for an ordinary window, so on X11 we ask the window manager ourselves.
-void KeepOffTaskBar(QWidget& window) {
+void ShowInTaskBar(QWidget& window, bool shown) {
   if (QGuiApplication::platformName() != "xcb") return;
   xcb_connection_t* connection =
       qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -75,7 +80,7 @@ void KeepOffTaskBar(QWidget& window) {
   message.format = 32;
   message.window = static_cast<xcb_window_t>(window.winId());
   message.type = Atom(connection, "_NET_WM_STATE");
-  message.data.data32[0] = 1;  // Add.
+  message.data.data32[0] = shown ? 0 : 1;  // Remove or add the state.
   message.data.data32[1] = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
 
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

@@ -19,7 +19,7 @@ class Application {
   QTranslator arabic_;
 };
 
-// For a window that has just been shown.
-void KeepOffTaskBar(QWidget& window);
+// For a window that is on the display.
+void ShowInTaskBar(QWidget& window, bool shown);
 
 }  // namespace velkaro

@@ -16,6 +16,7 @@ constexpr Sign kEditor{"the editor", {760, 300}, 0x005AC8};
 constexpr Sign kPasswordPanel{"the password panel", {760, 300}, 0xF4F4F4};
 constexpr Sign kWinnerBar{"the winner's bar", {400, 113}, 0x00C000};
 constexpr const char* kMessageTitle = "Velkaro - الإصدار الثاني";
+constexpr const char* kColourTitle = "اختر لونًا";
 
 class InstalledGame : public testing::Test {
  protected:
@@ -43,6 +44,7 @@ class Host {
       : display_(display), game_(display, program, variables) {
     game_.DismissSplash();
     game_.SwitchDisplayMode();
+    window_ = display_.Xdotool({"getwindowfocus"});
   }
 
   void PlayMatch() const {
@@ -88,6 +90,27 @@ class Host {
     AwaitActiveWindow("Velkaro");
   }
 
+  void SwitchTo(const QString& title) const {
+    display_.Xdotool({"keydown", "alt", "key", "Tab", "sleep", "0.5", "keyup", "alt"});
+    AwaitActiveWindow(title);
+  }
+
+  void AwaitTaskBarEntry(bool wanted) const {
+    Await(wanted ? "a task-bar entry" : "no task-bar entry", [&] {
+      const auto xprop = display_.Launch("xprop", {"-id", window_, "_NET_WM_STATE"});
+      xprop->waitForFinished();
+      return xprop->readAllStandardOutput().contains("SKIP_TASKBAR") != wanted;
+    });
+  }
+
+  void AddCustomColour() const {
+    game_.Click(RunningGame::kStartScreen.at);
+    AwaitActiveWindow(kColourTitle);
+    display_.Click({775, 485});
+    Await("the custom colour", [this] { return display_.Pixel({875, 425}) == 0x00C000; });
+    AnswerBox(kColourTitle, "Escape");
+  }
+
   void AskToClose() const { display_.Xdotool({"key", "alt+F4"}); }
 
   void Exit() const {
@@ -99,15 +122,16 @@ class Host {
     EXPECT_EQ(game_.Process().exitCode(), 0);
   }
 
- private:
   void AwaitActiveWindow(const QString& title) const {
     Await(qPrintable(title), [&] {
       return display_.Xdotool({"getwindowfocus", "getwindowname"}) == title;
     });
   }
 
+ private:
   const VirtualDisplay& display_;
   RunningGame game_;
+  QString window_;
 };
 
 // SDL's disk driver writes what the speakers would get.
@@ -142,6 +166,31 @@ TEST_F(InstalledGame, PlaysAMatchAndKeepsTheHostsChangesOverARestart) {
   host.Exit();
   EXPECT_EQ(bank_.Stored(1, Field::kChoice1), "أ1 once again");
   EXPECT_EQ(bank_.Stored(1, Field::kQuestion), "سؤال 1 edited");
+}
+
+TEST_F(InstalledGame, CanBeSwitchedBackToAndLeavesNoSettingsBehind) {
+  const VirtualDisplay display({1280, 720});
+  const QTemporaryDir settings;
+  const Host host(display, File("velkaro"),
+                  {"SDL_AUDIODRIVER=none", "XDG_CONFIG_HOME=" + settings.path()});
+  host.AddCustomColour();
+
+  const auto slides = display.Launch("xmessage", {"-title", "slides", "Lesson 1"});
+  host.AwaitActiveWindow("slides");
+  host.AwaitTaskBarEntry(true);
+  host.SwitchTo("Velkaro");
+  host.AwaitTaskBarEntry(false);
+
+  host.AskToClose();
+  host.AwaitActiveWindow("EXIT");
+  host.AwaitTaskBarEntry(false);
+  host.SwitchTo("slides");
+  host.AwaitTaskBarEntry(true);
+  host.SwitchTo("EXIT");
+  host.AnswerBox("EXIT", "Escape");
+
+  host.Exit();
+  EXPECT_THAT(QDir(settings.path()).entryList(QDir::Files), testing::IsEmpty());
 }
 
 TEST_F(InstalledGame, InstallingAgainFillsGapsAndOverwritesNothingOfTheHosts) {
