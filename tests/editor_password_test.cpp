@@ -18,6 +18,7 @@ TEST(EditorPassword, MatchesOnlyThePasswordThatWasStored) {
       {"Secret", QString(kSecretHash).replace("$1000", "$001000"), true},
       {"secret", kSecretHash, false},
       {"Secret ", kSecretHash, false},
+      {"Secret", QString(kSecretHash).replace("UHQ8", "UHQ4"), false},  // The key's last byte.
       {kSecretHash, kSecretHash, false},
       {"", "", true},
       {" ", "", false},

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 #include "tests/support/game_test.h"
@@ -64,6 +63,16 @@ TEST_F(Editor, AnImpatientEnterInThePromptDoesNotTypeIntoTheFirstQuestion) {
   EXPECT_EQ(Text("Form32.Text1"), "سؤال 1");
 }
 
+TEST_F(Editor, ADoubleClickThatSlipsOffThePromptLeavesItTheKeyboard) {
+  LaunchPastSplash();
+  Click("Command4");
+  ClickAt({497, 250});
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval / 2;
+  ClickAt({507, 250});  // A name box of the start screen.
+  Type("\n");
+  EXPECT_EQ(Front(), "Form32");
+}
+
 TEST_F(Editor, AnUnreadableBankDoesNotHaveTheEmptyPassword) {
   bank_.Sql("UPDATE %1 SET c = 'secret'");
   const QByteArray good = bank_.Bytes();
@@ -84,7 +93,7 @@ TEST_F(Editor, AnUnreadableBankDoesNotHaveTheEmptyPassword) {
 }
 
 TEST_F(Editor, BrowsingAndSearchingChangeNoByte) {
-  bank_.Sql("UPDATE %1 SET السؤال = ?, ج1 = NULL, b = '02'", {"two\r\nlines"});
+  bank_.Sql("UPDATE %1 SET السؤال = ?, ج1 = NULL, ج3 = ?, b = '02'", {"two\r\nlines", "line\n"});
   const QByteArray before = bank_.Bytes();
   Open();
   EXPECT_EQ(Text("Text5"), "2");
@@ -123,8 +132,7 @@ TEST_F(Editor, WhatIsTypedOrPastedIsStoredExactlyAndAskedNext) {
   Type(question);
   Click("Next");
   Replace("Text4", "");
-  QApplication::clipboard()->setText(pasted);
-  Press(Qt::Key_V, Qt::ControlModifier);
+  Paste(pasted);
   Click("Command1");
   EXPECT_EQ(bank_.Stored(1, Field::kQuestion), question);
   EXPECT_TRUE(bank_.Stored(2, Field::kChoice3) == pasted);
@@ -133,6 +141,63 @@ TEST_F(Editor, WhatIsTypedOrPastedIsStoredExactlyAndAskedNext) {
   random_.lined_up = {1.5 / 251};
   OpenCell(1);
   EXPECT_EQ(Text("Label4"), question);
+}
+
+TEST_F(Editor, AOneLineBoxTakesNoLineBreakAndThePasteCanBeUndone) {
+  Open();
+  for (const auto& [pasted, line] :
+       {std::pair{"القاهرة\n", "القاهرة"}, {"\r\n أ\r\n\r\nب\rج\u2028د \u2029", " أ ب ج د "}}) {
+    const QString before = Text("Text2");
+    Click("Text2");
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Paste(pasted);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text("Text2"), before);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Click("First");
+    EXPECT_EQ(bank_.Stored(1, Field::kChoice1), line);
+  }
+
+  Replace("Text2", "د");
+  Press(Qt::Key_Home);
+  Paste("أ\r\nب\r\n");
+  Type("ج");
+  EXPECT_EQ(Text("Text2"), "أ ب جد");
+}
+
+TEST_F(Editor, AnUndonePasswordIsNotUsed) {
+  bank_.Sql("UPDATE %1 SET c = 'secret'");
+  LaunchPastSplash();
+  Click("Command4");
+  Type("secret");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  Type("\n");
+  ASSERT_EQ(Front(), "Form33");
+
+  Type("secret\n");
+  Click("Check2");
+  Press(Qt::Key_Z, Qt::ControlModifier);  // With nothing to undo, this is no change.
+  Type("\n");
+  EXPECT_EQ(bank_.Stored(1, Field::kPassword), "secret");
+
+  Click("Check2");
+  Click("Check2");
+  Type("abc");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  Type("\n");
+  Click("Command1");
+  Enter("");
+  EXPECT_EQ(Front(), "Form32");
+}
+
+TEST_F(Editor, AButtonHeldSinceBeforeThePasswordPanelCannotMoveOffTheFirstRecord) {
+  Open();
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  Hold(Qt::LeftButton, Middle("Next"));
+  Press(Qt::Key_Space);
+  Release(Qt::LeftButton, Middle("Next"));
+  ASSERT_TRUE(Get("Frame1").isVisible());
+  EXPECT_EQ(Number(), "1");
 }
 
 TEST_F(Editor, TheRightChoiceIsLockedAndTakesOnlyOneToThree) {

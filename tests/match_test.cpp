@@ -185,17 +185,37 @@ TEST_F(Match, AChoiceStaysBlackUntilTheMouseIsOverTheBackground) {
 }
 
 TEST_F(Match, NeitherADoubleClickNorAKeyReachesTheWrongScreen) {
+  desktop_.resize(2400, 1800);
+  Click("Label7");
   BeginMatch();
   const QPoint cell = Middle("Label16");  // The first choice appears under this one.
   DoubleClickAt(cell);
   QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval / 2;  // A late third, a little off.
-  ClickAt(cell + QPoint(9, 4));
+  ClickAt(cell + 3 * QPoint(9, 4));
   ASSERT_EQ(Front(), "Form10");
   for (int i = 0; i < 12; ++i) {
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}) Press(key);
   }
   EXPECT_THAT(OpenScreens(), ElementsAre("Form1", "Form2", "Form10"));
   EXPECT_EQ(Text("Form1.Text2"), "المتسابق الأول");
+}
+
+TEST_F(Match, AHeldButtonTakesNoClickToTheCoveredBoard) {
+  BeginMatch();
+  const QPoint cell = Middle("Label15");
+  for (const Qt::MouseButton held : {Qt::RightButton, Qt::MiddleButton, Qt::BackButton}) {
+    Hold(held, cell);
+    ClickAt(cell);
+    ASSERT_EQ(Front(), "Form01");
+    const QString question = Text("Label4");
+    ClickAt(cell);
+    Click("Label1");
+    Release(held, cell);
+    ASSERT_THAT(OpenScreens(), ElementsAre("Form1", "Form2", "Form01"));
+    EXPECT_EQ(Text("Label4"), question);
+    Answer(false);
+    Wait(3500ms);
+  }
 }
 
 TEST_F(Match, EitherContestantCanWinMatchAfterMatch) {
@@ -251,11 +271,13 @@ TEST_F(Match, TheWinnerScreenCanBeDraggedButNotLostInTheMargins) {
   Click("Label7");
   BeginMatch();
   WinInFive();
-  const Rect before = Get("Form26.").Place();
-  const QPoint grip = Middle("Label3");
-  Drag(grip, grip + QPoint(20, 10));
-  MoveTo(grip);
-  EXPECT_EQ(Get("Form26.").Place(), before.Moved(300, 150));
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    const Rect before = Get("Form26.").Place();
+    const QPoint grip = Middle("Label3");
+    Drag(grip, grip + QPoint(20, 10), button);
+    MoveTo(grip);
+    EXPECT_EQ(Get("Form26.").Place(), before.Moved(300, 150));
+  }
   EXPECT_EQ(Get("Form26.").cursor().shape(), Qt::SizeAllCursor);
   MoveTo(Middle("Shape1"));
   EXPECT_EQ(Get("Form26.").cursor().shape(), Qt::ArrowCursor);

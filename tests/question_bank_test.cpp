@@ -79,6 +79,7 @@ TEST(QuestionBank, WritesOnlyTheFieldsThatChanged) {
   view.SetField(Field::kQuestion, awkward);
   view.SetField(Field::kChoice1, "typed, then put back");
   view.SetField(Field::kChoice1, "أ1");
+  view.MoveNext();
   view.Refresh();
 
   EXPECT_TRUE(view.Current()[Field::kQuestion] == awkward);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <list>
+#include <stdexcept>
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -53,11 +54,13 @@ class FakeClock : public Clock {
   std::list<Entry> timers_;
 };
 
-// The same numbers on every run, after those that a test has lined up.
+// The same numbers on every run, after those that a test has lined up. None before it is seeded:
+// in the real game those would be the same every evening.
 class FakeRandom : public Random {
  public:
-  void SeedFromClock() override {}
+  void SeedFromClock() override { seeded_ = true; }
   double Next() override {
+    if (!seeded_) throw std::logic_error("a draw before any seeding from the clock");
     if (lined_up.empty()) return std::uniform_real_distribution<>()(engine_);
     const double next = lined_up.front();
     lined_up.pop_front();
@@ -68,6 +71,7 @@ class FakeRandom : public Random {
 
  private:
   std::mt19937 engine_;
+  bool seeded_ = false;
 };
 
 class FakeSounds : public SoundOutput {

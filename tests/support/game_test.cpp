@@ -1,5 +1,6 @@
 #include "tests/support/game_test.h"
 
+#include <QClipboard>
 #include <QTest>
 
 namespace velkaro {
@@ -77,11 +78,28 @@ void GameTest::DoubleClickAt(QPoint at) {
 
 void GameTest::MoveTo(QPoint at) { QTest::mouseMove(desktop_.windowHandle(), at); }
 
-void GameTest::Drag(QPoint from, QPoint to) {
-  QTest::mousePress(desktop_.windowHandle(), Qt::LeftButton, {}, from);
+void GameTest::Hold(Qt::MouseButton button, QPoint at) {
+  QTest::mousePress(desktop_.windowHandle(), button, {}, at);
+  Settle();
+}
+
+void GameTest::Release(Qt::MouseButton button, QPoint at) {
+  QTest::mouseRelease(desktop_.windowHandle(), button, {}, at);
+  Settle();
+}
+
+void GameTest::Drag(QPoint from, QPoint to, Qt::MouseButton button) {
+  Hold(button, from);
   MoveTo((from + to) / 2);
   MoveTo(to);
-  QTest::mouseRelease(desktop_.windowHandle(), Qt::LeftButton, {}, to);
+  Release(button, to);
+}
+
+void GameTest::TurnWheel(QPoint at, int notches) {
+  QWheelEvent turn(at, desktop_.mapToGlobal(at), {},
+                   {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                   QGuiApplication::mouseButtons(), {}, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(desktop_.windowHandle(), &turn);
   Settle();
 }
 
@@ -98,6 +116,11 @@ void GameTest::Type(const QString& text) {
     QTest::sendKeyEvent(QTest::Click, desktop_.windowHandle(), key, character, {});
   }
   Settle();
+}
+
+void GameTest::Paste(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  Press(Qt::Key_V, Qt::ControlModifier);
 }
 
 void GameTest::Replace(const QString& box, const QString& text) {

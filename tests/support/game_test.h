@@ -40,9 +40,13 @@ class GameTest : public testing::Test {
   void ClickAt(QPoint at);
   void DoubleClickAt(QPoint at);
   void MoveTo(QPoint at);
-  void Drag(QPoint from, QPoint to);
+  void Hold(Qt::MouseButton button, QPoint at);
+  void Release(Qt::MouseButton button, QPoint at);
+  void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+  void TurnWheel(QPoint at, int notches);
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   void Type(const QString& text);
+  void Paste(const QString& text);
   void Replace(const QString& box, const QString& text);
 
   // From the start screen to an open curtain, with the coin falling as given.
