@@ -1,6 +1,10 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <set>
 
 #include "questions/question_screen.h"
@@ -12,6 +16,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
 
 namespace velkaro {
 namespace {
+
+constexpr std::array kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                              Qt::ForwardButton};
 
 std::size_t AllocatedBytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -49,23 +56,50 @@ class Endurance : public GameTest {
     return Front() == "Form2" && desktop_.childAt(at) == &Get("Command1") && Roll(10) != 0;
   }
 
+  // Presses a button, or releases it if it is down.
+  void Toggle(Qt::MouseButton button) {
+    if (QApplication::mouseButtons().testFlag(button)) {
+      Release(button, pointer_);
+    } else {
+      Hold(button, pointer_);
+    }
+  }
+
+  void LetGo() {
+    for (const Qt::MouseButton button : kButtons) {
+      if (QApplication::mouseButtons().testFlag(button)) Release(button, pointer_);
+    }
+  }
+
   void DoSomething() {
     dialogs_.colour = AnyOf(std::array<std::optional<Colour>, 5>{
         {{}, kWhite, kBlack, Colour{0x802070}, Colour{0x20C0F0}}});
+    if (Roll(5) == 0) LetGo();
+    if (Roll(8) == 0) QTest::lastMouseTimestamp -= Roll(QTest::mouseDoubleClickInterval);  // Haste.
+    if (Roll(4) != 0) pointer_ = Target();
+    if (WouldEndMatch(pointer_)) return;
+
     const int roll = Roll(100);
-    const QPoint at = Target();
-    if (WouldEndMatch(at)) return;
-    if (roll < 55) {
-      ClickAt(at);
-    } else if (roll < 60) {
-      DoubleClickAt(at);
-    } else if (roll < 63) {
-      Drag(at, Anywhere());
-    } else if (roll < 66) {
-      MoveTo(at);
-    } else if (roll < 74) {
+    if (roll < 42) {
+      ClickAt(pointer_);
+    } else if (roll < 46) {
+      DoubleClickAt(pointer_);
+    } else if (roll < 56) {
+      Toggle(AnyOf(kButtons));
+    } else if (roll < 59) {
+      Drag(pointer_, Anywhere(), AnyOf(kButtons));
+    } else if (roll < 61) {
+      MoveTo(pointer_);
+    } else if (roll < 62) {
+      TurnWheel(pointer_, Roll(7) - 3);
+    } else if (roll < 70) {
       Press(AnyOf(std::array{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,
-                             Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left}));
+                             Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Down}));
+    } else if (roll < 73) {
+      Press(AnyOf(std::array{Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y}),
+            Qt::ControlModifier);
+    } else if (roll < 74) {
+      Paste(AnyOf(std::array{"2\n", "\r\nأ\r\nب", "\n"}));
     } else if (roll < 76) {
       Type(AnyOf(std::array{"1", "3", "ب", "'"}));
     } else if (roll < 77) {
@@ -84,12 +118,20 @@ class Endurance : public GameTest {
     const auto& screens = desktop_.OpenScreens();
     ASSERT_TRUE(OpenScreens().contains("Form1"));
     ASSERT_TRUE(screens.back()->isEnabled());
-    ASSERT_TRUE(screens.back()->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_TRUE(screens.back()->isAncestorOf(desktop_.focusWidget()));
+    if (const auto* line = qobject_cast<QLineEdit*>(desktop_.focusWidget())) {
+      ASSERT_EQ(dynamic_cast<TextBox&>(*line->parent()).Text(), line->text());
+      ASSERT_FALSE(line->text().contains('\n'));
+    }
     ASSERT_LE(
         std::ranges::count_if(screens, [](Screen* s) { return dynamic_cast<QuestionScreen*>(s); }),
         1);
 
     auto* board = desktop_.Find<BoardScreen>();
+    if (const auto* question = desktop_.Find<QuestionScreen>()) {
+      ASSERT_NE(board, nullptr);
+      ASSERT_EQ(screens.back(), question) << "a question lies behind " << qPrintable(Front());
+    }
     if (board == nullptr) return;
     for (const Contestant who : kContestants) {
       const auto claimed = std::ranges::count_if(kCells, [&](const BoardCell& cell) {
@@ -102,6 +144,8 @@ class Endurance : public GameTest {
 
   // Using only what a person would: patience, and the screens' own buttons.
   void FindTheWayBack() {
+    LetGo();
+    if (QApplication::activePopupWidget() != nullptr) Press(Qt::Key_Escape);
     Wait(90'000ms);
     if (Front() == "Form26") Press(Qt::Key_Return);  // It may have been dragged half out of sight.
     if (Front() == "Form32" && Get("Frame1").isVisible()) Click("Command4");
@@ -112,6 +156,7 @@ class Endurance : public GameTest {
   }
 
   std::mt19937 dice_;
+  QPoint pointer_{1, 1};
 };
 
 // ENDURANCE_SEED repeats a run, and ENDURANCE_EVENTS makes it longer.
@@ -124,6 +169,11 @@ TEST_F(Endurance, RandomInputNeverBreaksTheRulesOrSticks) {
     clock_.Advance(Roll(3) * 2000ms);
     if (Front() == "Form32") bank_.Sql("UPDATE %1 SET c = ''");  // Or we could never get in again.
   };
+  QTimer escape;  // A scroll bar's menu holds up its caller, and so this test, until it is closed.
+  escape.callOnTimeout([] {
+    if (QThread::currentThread()->loopLevel() > 0) QApplication::activePopupWidget()->close();
+  });
+  escape.start(10ms);
   Launch({900, 640});
 
   std::set<QString> seen;
