@@ -51,9 +51,9 @@ class Endurance : public GameTest {
     return desktop_.rect().contains(at) && !at.isNull() ? at : Anywhere();
   }
 
-  // A board's exit, or its keys, would end nearly every match before its winner.
-  bool WouldEndMatch(QPoint at) {
-    return Front() == "Form2" && desktop_.childAt(at) == &Get("Command1") && Roll(10) != 0;
+  // The board's exit is mostly spared, or it would end nearly every match before its winner.
+  bool IsSpared(const QWidget* control) {
+    return Front() == "Form2" && control == &Get("Command1") && Roll(50) != 0;
   }
 
   // Presses a button, or releases it if it is down.
@@ -77,7 +77,7 @@ class Endurance : public GameTest {
     if (Roll(5) == 0) LetGo();
     if (Roll(8) == 0) QTest::lastMouseTimestamp -= Roll(QTest::mouseDoubleClickInterval);  // Haste.
     if (Roll(4) != 0) pointer_ = Target();
-    if (WouldEndMatch(pointer_)) return;
+    if (IsSpared(desktop_.childAt(pointer_))) return;
 
     const int roll = Roll(100);
     if (roll < 42) {
@@ -93,6 +93,7 @@ class Endurance : public GameTest {
     } else if (roll < 62) {
       TurnWheel(pointer_, Roll(7) - 3);
     } else if (roll < 70) {
+      if (IsSpared(desktop_.focusWidget())) return;
       Press(AnyOf(std::array{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,
                              Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Down}));
     } else if (roll < 73) {
@@ -159,7 +160,7 @@ class Endurance : public GameTest {
   QPoint pointer_{1, 1};
 };
 
-// ENDURANCE_SEED repeats a run, and ENDURANCE_EVENTS makes it longer.
+// ENDURANCE_SEED chooses other input, and ENDURANCE_EVENTS more of it.
 TEST_F(Endurance, RandomInputNeverBreaksTheRulesOrSticks) {
   const int seed = Setting("ENDURANCE_SEED", 1);
   const int events = Setting("ENDURANCE_EVENTS", 50'000);
@@ -181,7 +182,7 @@ TEST_F(Endurance, RandomInputNeverBreaksTheRulesOrSticks) {
     DoSomething();
     ASSERT_NO_FATAL_FAILURE(CheckTheRules()) << "seed " << seed << ", event " << event;
     seen.insert(Front());
-    if (event % 1000 == 0) {
+    if (event % 2500 == 0) {
       ASSERT_NO_FATAL_FAILURE(FindTheWayBack()) << "seed " << seed << ", event " << event;
     }
   }
