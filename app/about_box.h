@@ -4,9 +4,13 @@
 
 #include "common/colours.h"
 #include "common/context.h"
-#include "platform/components.h"
-#include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/shapes.h"
+#include "platform/ui/sound_player.h"
+#include "platform/ui/timer.h"
 
 namespace velkaro {
 

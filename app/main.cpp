@@ -1,10 +1,10 @@
 #include "app/game.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/dialogs.h"
 #include "platform/random.h"
-#include "platform/speakers.h"
-#include "platform/window_system.h"
+#include "platform/sound/speakers.h"
+#include "platform/ui/application.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/dialogs.h"
 
 int main(int argc, char** argv) {
   using namespace velkaro;

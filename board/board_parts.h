@@ -4,7 +4,9 @@
 
 #include "board/cell_table.h"
 #include "common/board_state.h"
-#include "platform/graphics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/shapes.h"
 
 namespace velkaro {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/board_state.h"
-#include "platform/geometry.h"
+#include "platform/ui/geometry.h"
 
 namespace velkaro {
 

@@ -2,9 +2,10 @@
 
 #include "common/context.h"
 #include "common/draw_history.h"
-#include "platform/components.h"
-#include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/sound_player.h"
+#include "platform/ui/timer.h"
 
 namespace velkaro {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "common/contestant.h"
-#include "platform/colour.h"
+#include "platform/ui/colour.h"
 
 namespace velkaro {
 

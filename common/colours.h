@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour.h"
+#include "platform/ui/colour.h"
 
 namespace velkaro {
 

@@ -4,10 +4,10 @@
 
 #include "common/match_settings.h"
 #include "common/screens.h"
-#include "platform/desktop.h"
-#include "platform/dialogs.h"
 #include "platform/random.h"
-#include "platform/sound_output.h"
+#include "platform/sound/sound_output.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/dialogs.h"
 
 namespace velkaro {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "common/contestant.h"
-#include "platform/colour.h"
+#include "platform/ui/colour.h"
 
 namespace velkaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/context.h"
-#include "platform/components.h"
+#include "platform/ui/sound_player.h"
 
 namespace velkaro {
 

@@ -2,9 +2,11 @@
 
 #include "common/colours.h"
 #include "common/context.h"
-#include "platform/buttons.h"
-#include "platform/screen.h"
-#include "platform/text_boxes.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/text_boxes.h"
 
 namespace velkaro {
 

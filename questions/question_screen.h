@@ -6,9 +6,9 @@
 #include "common/colours.h"
 #include "common/context.h"
 #include "common/question_bank.h"
-#include "platform/components.h"
-#include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/ui/label.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/timer.h"
 
 namespace velkaro {
 

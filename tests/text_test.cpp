@@ -1,4 +1,4 @@
-#include "platform/text.h"
+#include "platform/ui/text.h"
 
 #include "tests/support/test_bank.h"
 

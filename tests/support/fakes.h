@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/random.h"
-#include "platform/sound_output.h"
+#include "platform/sound/sound_output.h"
+#include "platform/ui/dialogs.h"
 
 namespace velkaro {
 

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
-#include "platform/buttons.h"
-#include "platform/text_boxes.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/text_boxes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/test_bank.h"
 

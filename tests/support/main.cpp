@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/window_system.h"
+#include "platform/ui/application.h"
 
 namespace {
 
