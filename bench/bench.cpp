@@ -92,6 +92,29 @@ void MeasureLaunch(const VirtualDisplay& display, const QString& program) {
   Compare("memory at the start screen", "MiB", game_memory, bare_memory);
 }
 
+// A screen's pictures are drawn when it is first shown, so each sample takes a launch of its own.
+void MeasureFirstShowings(const VirtualDisplay& display, const QString& program, bool switched) {
+  Samples board;
+  Samples question;
+  Samples verdict;
+  const auto after_a_pause = [](const std::function<void()>& click) {
+    std::this_thread::sleep_for(200ms);
+    return Milliseconds(click);
+  };
+  for (int i = 0; i < kLaunches; ++i) {
+    RunningGame game(display, program, {kNoSpeakers});
+    game.DismissSplash();
+    if (switched) game.SwitchDisplayMode();
+    board.push_back(after_a_pause([&] { game.OpenBoard(); }));
+    game.StartMatch();
+    question.push_back(after_a_pause([&] { game.OpenCell(RunningGame::Cell(3, 3)); }));
+    verdict.push_back(after_a_pause([&] { game.Choose(1); }));
+  }
+  std::printf("%-34s %6.1f ms   (target 80)\n", "the first board of a run", Median(board));
+  std::printf("%-34s %6.1f ms\n", "the first question", Median(question));
+  std::printf("%-34s %6.1f ms\n", "the first verdict", Median(verdict));
+}
+
 void MeasurePlay(const VirtualDisplay& display, const QString& program, bool switched) {
   RunningGame game(display, program, {kNoSpeakers});
   game.DismissSplash();
@@ -122,8 +145,7 @@ void MeasurePlay(const VirtualDisplay& display, const QString& program, bool swi
     game.Click({350, 576});
     game.See(RunningGame::kStartScreen);
   }
-  std::printf("%-34s %6.1f ms   the first of a run %.1f (target 16)\n",
-              "click on a cell to the question", Median(click), click.front());
+  std::printf("%-34s %6.1f ms   (target 16)\n", "click on a cell to the question", Median(click));
   std::printf("%-34s %6.1f ms   of processor time (target 10)\n", "one step of the curtain",
               Median(curtain_step));
   std::printf("%-34s %6.2f %%    of a core (target 1), %d repaints\n",
@@ -138,10 +160,13 @@ void MeasureAll() {
   std::puts("Medians at 1280 x 720");
   const VirtualDisplay laptop({1280, 720});
   MeasureLaunch(laptop, program);
+  MeasureFirstShowings(laptop, program, false);
   MeasurePlay(laptop, program, false);
 
   std::puts("\nMedians at 1920 x 1080, after the display switch");
-  MeasurePlay(VirtualDisplay({1920, 1080}), program, true);
+  const VirtualDisplay projector({1920, 1080});
+  MeasureFirstShowings(projector, program, true);
+  MeasurePlay(projector, program, true);
 }
 
 }  // namespace

@@ -66,7 +66,12 @@ class RunningGame {
     Await("the question", [this] { return !Shows(kBoard); });
   }
 
-  void Choose(int choice) const { Click({600, 205 + 92 * choice}); }
+  // Returns when the verdict has replaced the question.
+  void Choose(int choice) const {
+    const Sign question{"the question", kBoard.at, display_.Pixel(Map(kBoard.at))};
+    Click({600, 205 + 92 * choice});
+    Await("the verdict", [&] { return !Shows(question); });
+  }
 
  private:
   QPoint Map(QPoint at) const { return at * zoom_ + QPoint(margin_, 0); }
