@@ -47,7 +47,7 @@ void Control::FollowScale() { setGeometry(CurrentScale().ToPixels(place_)); }
 const Scale& Control::CurrentScale() const { return desktop_.CurrentScale(); }
 
 QPixmap Control::Picture(const QString& name, QSize size) const {
-  return desktop_.Picture(name, size);
+  return desktop_.Picture(name, size).get();
 }
 
 void Control::Click() {

@@ -51,7 +51,7 @@ void Desktop::End() {
   QCoreApplication::exit(0);
 }
 
-QPixmap Desktop::Picture(const QString& name, QSize size) {
+std::shared_future<QPixmap> Desktop::Picture(const QString& name, QSize size) {
   return pictures_.Get(name, size, devicePixelRatio());
 }
 

@@ -67,7 +67,7 @@ class Desktop : public QWidget {
   QWidget& Stage() { return stage_; }
   Clock& OwnClock() const { return clock_; }
   const Scale& CurrentScale() const { return scale_; }
-  QPixmap Picture(const QString& name, QSize size);
+  std::shared_future<QPixmap> Picture(const QString& name, QSize size);
 
  private:
   friend class Screen;

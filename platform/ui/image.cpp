@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "platform/ui/desktop.h"
+
 namespace velkaro {
 
 Image::Image(Control* container, const QString& name, Rect place, QString picture,
@@ -11,7 +13,10 @@ Image::Image(Control* container, const QString& name, Rect place, QString pictur
     : Control(container, name, place),
       picture_(std::move(picture)),
       designed_place_(place),
-      border_(border) {}
+      border_(border) {
+  // Asked for now and needed later, so that a screen's pictures are drawn side by side.
+  OwnDesktop().Picture(picture_, CurrentScale().ToPixels(place).size());
+}
 
 // An image that an animation resizes squeezes its first rendering: drawing the picture afresh
 // would not fit into a tick.
