@@ -4,7 +4,10 @@
 #include <complex>
 #include <numbers>
 #include <sndfile.hh>
+#include <span>
 
+#include "platform/sound/speakers.h"
+#include "tests/outside/virtual_display.h"
 #include "tests/support/test_bank.h"
 
 namespace velkaro {
@@ -81,6 +84,29 @@ TEST_F(MixerTest, StoppingOneSoundLeavesTheOther) {
   const Frames heard = Mix(1);
   EXPECT_NEAR(Strength(heard, 440), 0, 0.01);
   EXPECT_NEAR(Strength(heard, 660), 0.4, 0.01);
+}
+
+TEST_F(MixerTest, TheSpeakersStopASoundThatIsLetGo) {
+  // SDL's disk driver writes what the speakers would get.
+  const QString output = folder_.filePath("heard");
+  WriteFile(output, {});
+  qputenv("SDL_AUDIODRIVER", "disk");
+  qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+  const auto seconds_heard = [&](float Mixer::Frame::*side) {
+    const QByteArray bytes = ReadFile(output);
+    const std::span frames(reinterpret_cast<const Mixer::Frame*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size()) / sizeof(Mixer::Frame));
+    const auto audible = [](float sample) { return std::abs(sample) > 0.01F; };
+    return static_cast<double>(std::ranges::count_if(frames, audible, side)) / Mixer::kRate;
+  };
+
+  const QString on_the_left = QString::fromStdString(Tone({440, 0}));
+  const QString on_the_right = QString::fromStdString(Tone({0, 440}));
+  Speakers speakers;
+  speakers.Play(on_the_left).reset();
+  const auto kept = speakers.Play(on_the_right);
+  Await("the sound that is kept", [&] { return seconds_heard(&Mixer::Frame::right) > 0.8; });
+  EXPECT_LT(seconds_heard(&Mixer::Frame::left), 0.4);
 }
 
 TEST_F(MixerTest, ABadFileIsSilence) {
