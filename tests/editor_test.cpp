@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 
 #include "tests/support/game_test.h"
@@ -163,6 +165,28 @@ TEST_F(Editor, AOneLineBoxTakesNoLineBreakAndThePasteCanBeUndone) {
   Paste("أ\r\nب\r\n");
   Type("ج");
   EXPECT_EQ(Text("Text2"), "أ ب جد");
+}
+
+TEST_F(Editor, APasteWithoutTextLeavesTheSelectedWordsAlone) {
+  Open();
+  for (const char* box : {"Text1", "Text2"}) {
+    SCOPED_TRACE(box);
+    const QString words = Text(box);
+    Click(box);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    for (const QString format : {"", "image/png", "text/plain"}) {
+      auto* copied = new QMimeData;
+      if (!format.isEmpty()) copied->setData(format, {});
+      QGuiApplication::clipboard()->setMimeData(copied);
+      Press(Qt::Key_V, Qt::ControlModifier);
+      Press(Qt::Key_Insert, Qt::ShiftModifier);
+      EXPECT_EQ(Text(box), words) << qPrintable(format);
+    }
+    Paste("نص");  // The words are still selected.
+    EXPECT_EQ(Text(box), "نص");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(box), words);
+  }
 }
 
 TEST_F(Editor, AnUndonePasswordIsNotUsed) {

@@ -76,6 +76,13 @@ class Host {
     display_.Xdotool({"key", "Tab", "End", "type", text});
   }
 
+  // On a new display nothing has been copied or selected yet.
+  void PasteNothingIntoTheQuestion() const {
+    game_.See(kEditor);
+    game_.Click({400, 190});
+    display_.Xdotool({"click", "2", "key", "ctrl+v", "shift+Insert"});
+  }
+
   void ChangePassword(const QString& password) const {
     game_.Click({335, 560});
     game_.See(kPasswordPanel);
@@ -149,6 +156,7 @@ TEST_F(InstalledGame, PlaysAMatchAndKeepsTheHostsChangesOverARestart) {
                     {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + File("heard")});
     host.PlayMatch();
     host.EnterPassword("");
+    host.PasteNothingIntoTheQuestion();
     host.TabAndAppend(" once");
     host.ChangePassword("open123");
     host.TabAndAppend(" edited");  // The keyboard still works, and wraps round to the question.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -13,6 +14,36 @@ QString OneLine(const QString& text) {
   static const QRegularExpression kLineBreak(R"(\v)");
   return text.split(kLineBreak, Qt::SkipEmptyParts).join(' ');
 }
+
+// Qt's own erases the selected words when there is no text to paste.
+class LineEditor : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ private:
+  void keyPressEvent(QKeyEvent* key) override {
+    if (!PastesNothing(key)) QLineEdit::keyPressEvent(key);
+  }
+
+  // Found by trial, since the key and the desktop decide between the two clipboards of X11.
+  static bool PastesNothing(QKeyEvent* key) {
+    if (!key->matches(QKeySequence::Paste)) return false;
+    LineEditor trial;
+    trial.QLineEdit::keyPressEvent(key);
+    return trial.text().isEmpty();
+  }
+};
+
+// Qt's own crashes on a paste from an empty clipboard.
+class AreaEditor : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ private:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source->text().isEmpty()) QTextEdit::insertFromMimeData(source);
+  }
+};
 
 }  // namespace
 
@@ -36,7 +67,7 @@ void TextInput::FollowScale() {
 }
 
 TextBox::TextBox(Control* container, const QString& name, Rect place, const TextBoxStyle& style)
-    : TextInput(container, name, place, style), editor_(new QLineEdit(this)) {
+    : TextInput(container, name, place, style), editor_(new LineEditor(this)) {
   Embed(*editor_);
   editor_->setFrame(false);
   editor_->setAlignment(ToQtAlignment(style.align) | Qt::AlignVCenter);
@@ -80,7 +111,7 @@ void TextBox::ReplaceLastEdit(const QString& text) {
 }
 
 TextArea::TextArea(Control* container, const QString& name, Rect place, const TextBoxStyle& style)
-    : TextInput(container, name, place, style), editor_(new QTextEdit(this)) {
+    : TextInput(container, name, place, style), editor_(new AreaEditor(this)) {
   Embed(*editor_);
   editor_->setFrameShape(QFrame::NoFrame);
   editor_->setAcceptRichText(false);
