@@ -196,9 +196,29 @@ TEST_F(InstalledGame, CanBeSwitchedBackToAndLeavesNoSettingsBehind) {
   host.AwaitTaskBarEntry(true);
   host.SwitchTo("EXIT");
   host.AnswerBox("EXIT", "Escape");
+  host.AwaitTaskBarEntry(false);
 
   host.Exit();
   EXPECT_THAT(QDir(settings.path()).entryList(QDir::Files), testing::IsEmpty());
+}
+
+// Not even for a moment: some window managers would leave it there.
+TEST_F(InstalledGame, AClosingDialogDoesNotPassTheKeyboardToAnotherProgram) {
+  const VirtualDisplay display({1280, 720});
+  const auto behind = display.Launch("xev", {"-event", "focus"});
+  QByteArray events;
+  const auto times_focused = [&] {
+    while (behind->waitForReadyRead(200)) events += behind->readAll();
+    return events.count("FocusIn");
+  };
+  Await("the other program", [&] { return times_focused() > 0; });
+
+  const Host host(display, File("velkaro"), {"SDL_AUDIODRIVER=none"});
+  const qsizetype before = times_focused();
+  host.AddCustomColour();
+  host.EnterPassword("wrong");
+  host.AnswerBox(kMessageTitle, "Return");
+  EXPECT_EQ(times_focused(), before) << events.constData();
 }
 
 TEST_F(InstalledGame, InstallingAgainFillsGapsAndOverwritesNothingOfTheHosts) {

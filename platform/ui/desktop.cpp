@@ -29,9 +29,8 @@ Desktop::Desktop(Clock& clock) : QWidget(nullptr, Qt::FramelessWindowHint), cloc
 
   // Window managers leave out of Alt+Tab whatever is off the task bar, so a host who has turned to
   // another program could never come back.
-  connect(
-      qGuiApp, &QGuiApplication::applicationStateChanged, this,
-      [this](Qt::ApplicationState state) { ShowInTaskBar(*this, state != Qt::ApplicationActive); });
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+          [this](const QWindow* focus) { ShowInTaskBar(*this, focus == nullptr); });
 }
 
 Desktop::~Desktop() { QCoreApplication::instance()->removeEventFilter(this); }

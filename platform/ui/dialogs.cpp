@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/task_bar.h"
@@ -64,6 +65,11 @@ int DesktopDialogs::Run(QDialog& dialog) {
   dialog.show();
   ShowInTaskBar(dialog, false);
   dialog.activateWindow();
+
+  // When the dialog goes, window managers pass the keyboard on only to a window that is on the task
+  // bar. This signal comes just before it goes.
+  QObject::connect(dialog.windowHandle(), &QWindow::visibleChanged, &dialog,
+                   [this] { ShowInTaskBar(desktop_, true); });
   const int result = dialog.exec();
   desktop_.activateWindow();
   return result;
